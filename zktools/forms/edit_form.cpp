@@ -15,6 +15,7 @@
 #include "zktools/forms/main_form.h"
 #include "zktools/forms/nv_window_style.h"
 #include "zktools/forms/stat_label.h"
+#include "zktools/forms/transfer_messages.h"
 #include "zktools/forms/val_bool_dlg.h"
 #include "zktools/forms/val_cmb_dlg.h"
 #include "zktools/forms/val_edit_dlg.h"
@@ -331,16 +332,15 @@ void TEditForm::PrepareRows() {
 }
 
 void TEditForm::ShowTransferFailure(BatchResult result, const QString& prefix) {
-    const StatCode code = BatchFailedCode(result);
-    if (code != VerifyFailed) {
-        Say(StatLabel(code));
-        return;
-    }
-    const auto name = DataProcess::NameAt(ParamList, BatchFailedPosition(result));
-    Say(prefix + (name ? Text(*name) : QString()));
+    Say(nvforms::TransferFailureText(result, ParamList, prefix));
 }
 
 // --- Sends --------------------------------------------------------------------------
+
+void TEditForm::ShowSendFailure(BatchResult result, const QString& holder) {
+    Say(nvforms::SendFailureText(result, ParamList,
+                                 QStringLiteral("Transmission Error When Writing "), holder));
+}
 
 bool TEditForm::ModelCheckPasses(int32_t check) {
     if (check == ModelMatches)
@@ -365,13 +365,7 @@ bool TEditForm::SetWithinLimits() {
         DataProcess::ValuesOutOfRange(ParamList, ivMode);
     if (outside.empty())
         return true;
-    QString text = QStringLiteral("Values out of range, nothing was sent:");
-    for (const DataProcess::OutOfRange& value : outside) {
-        text += QLatin1Char('\n') + Text(value.Name) + QStringLiteral(" = ") +
-                Text(value.ValueText) + QStringLiteral(" (Range: ") + Text(value.RangeText) +
-                QLatin1Char(')');
-    }
-    Say(text);
+    Say(nvforms::OutOfRangeText(QStringLiteral("Values out of range, nothing was sent:"), outside));
     return false;
 }
 
@@ -388,7 +382,7 @@ void TEditForm::btnToDriveClick() {
     ParamList = NVSet();
     const BatchResult written = DataProcess::WriteListToDrive(ParamList);
     if (!BatchSucceeded(written)) {
-        ShowTransferFailure(written, QStringLiteral("Transmission Error When Writing "));
+        ShowSendFailure(written, QStringLiteral("the drive"));
         return;
     }
     btnToDrive->setText(QStringLiteral("Done"));
@@ -409,7 +403,7 @@ void TEditForm::btnToNVClick() {
     ParamList = NVSet();
     const BatchResult written = DataProcess::WriteListToNV(ParamList);
     if (!BatchSucceeded(written)) {
-        ShowTransferFailure(written, QStringLiteral("Transmission Error When Writing "));
+        ShowSendFailure(written, QStringLiteral("NV memory"));
         return;
     }
     const StatCode erased = DataProcess::EraseNV();

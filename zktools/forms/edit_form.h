@@ -116,6 +116,8 @@ private:
     // A load's result: rows, labels and buttons for a good one, the failure otherwise.
     void ShowLoaded(BatchResult result, const QString& source);
     void ShowTransferFailure(BatchResult result, const QString& prefix);
+    // A send that stopped part way: where, and that `holder` may now hold a mix of both sets.
+    void ShowSendFailure(BatchResult result, const QString& holder);
     // True when the model check lets the send go on; otherwise the reason was shown.
     static bool ModelCheckPasses(int32_t check);
 };

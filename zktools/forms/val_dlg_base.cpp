@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "zktools/forms/edit_form.h"
+#include "zktools/forms/iv_mode_switch.h"
 #include "zktools/forms/main_form.h"
 #include "zktools/forms/nv_window_style.h"
 #include "zktools/forms/stat_label.h"
@@ -94,6 +95,12 @@ void TValueDialog::ShowReadOnly(bool readOnly) {
 }
 
 void TValueDialog::StoreValue(int32_t raw) {
+    // On line a new IV mode applies to every value the drive holds, so they must all fit it.
+    if (opener_ == kFromOnlineEditor && nvforms::IsIVMode(ParamName) &&
+        !nvforms::DriveSetFitsMode(raw, MainForm != nullptr && MainForm->FactoryMode)) {
+        CloseUnchanged();
+        return;
+    }
     if (!SymTable.SetValue(ParamName, raw)) {
         Say(QStringLiteral("Invalid Name"));
         CloseUnchanged();

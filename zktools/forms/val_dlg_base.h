@@ -55,7 +55,8 @@ protected:
     // The accept action of the dialog; runs from OK (inside the exception guard).
     virtual void btnOKClick() = 0;
     // Stores an accepted raw value, on line sends it and reads it back, in the NV
-    // editor redraws its grid and marks it modified; then closes the dialog.
+    // editor redraws its grid and marks it modified; then closes the dialog. On line a
+    // new IVMode is refused, nothing stored or sent, unless the drive's set fits it.
     void StoreValue(int32_t raw);
     // Closes the dialog after a refused value: nothing stored, nothing sent.
     void CloseUnchanged();

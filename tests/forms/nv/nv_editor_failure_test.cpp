@@ -141,7 +141,9 @@ TEST_F(NvEditorFailureTest, AWriteThatDoesNotTakeNamesItsParameter) {
 
         editor.btnToDrive->click();
 
-        EXPECT_EQ(Told(), QStringList{"Transmission Error When Writing CmdF0"});
+        EXPECT_EQ(Told(), QStringList{"Transmission Error When Writing CmdF0\n"
+                                      "The send stopped at CmdF0: the drive may now hold part "
+                                      "of the new set. Send the set again."});
         EXPECT_EQ(editor.btnToDrive->text(), "Send To Drive");
         EXPECT_TRUE(editor.btnToDrive->isEnabled()) << "buttons unchanged";
     });
