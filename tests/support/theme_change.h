@@ -69,7 +69,9 @@ struct ThemeChange {
     ThemeChangeKind kind;
 };
 
-inline void PrintTo(const ThemeChange& change, std::ostream* os) { *os << change.name; }
+inline void PrintTo(const ThemeChange& change, std::ostream* os) {
+    *os << change.name;
+}
 
 inline const ThemeChange kThemeChanges[] = {
     {"ApplicationPalette", ThemeChangeKind::ApplicationPalette},
