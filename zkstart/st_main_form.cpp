@@ -12,6 +12,7 @@
 #include "zkstart/tool_command_line.h"
 #include "zktools/brand/brand_picture.h"
 #include "zktools/platform/exception_guard.h"
+#include "zktools/platform/own_colours.h"
 
 using namespace std::chrono_literals;
 
@@ -32,9 +33,9 @@ void TstMainForm::BuildWindow() {
     setWindowTitle(QStringLiteral("VantorTools"));
     setFixedSize(kClientWidth, kClientHeight);
 
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, colours.color(QPalette::HighlightedText));
-    setPalette(colours);
+    zk::platform::KeepOwnColours(*this, [](QPalette& colours) {
+        colours.setColor(QPalette::Window, colours.color(QPalette::HighlightedText));
+    });
     setAutoFillBackground(true);
 
     Image1 = new TBrandPicture(this);

@@ -3,9 +3,12 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
+#include <QTest>
 
 #include <chrono>
 
+#include "tests/support/theme_change.h"
+#include "tests/zkstart/case_name.h"
 #include "tests/zkstart/launcher_fixture.h"
 #include "zktools/brand/brand_picture.h"
 
@@ -85,6 +88,26 @@ TEST_F(SplashWindow, WorkRunsOnceEvenIfTheWindowIsShownAgain) {
     // The window was shown again by the test; the launcher closes it no more.
     shown.hide();
 }
+
+class SplashThemeChange : public SplashWindow,
+                          public ::testing::WithParamInterface<zk::testing::ThemeChange> {};
+
+// The background follows the scheme's highlighted-text colour, whichever way the scheme
+// changes while the window is shown.
+TEST_P(SplashThemeChange, BackgroundIsTheHighlightedTextColourOfTheNewScheme) {
+    TstMainForm& shown = Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+    const QColor newColour = zk::testing::DarkPalette().color(QPalette::HighlightedText);
+    ASSERT_NE(zk::testing::PixelAt(shown, QPoint(4, 4)), newColour);
+    {
+        const zk::testing::ScopedThemeChange change(GetParam().kind);
+        EXPECT_EQ(zk::testing::PixelAt(shown, QPoint(4, 4)), newColour);
+    }
+    shown.hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(ThemeChanges, SplashThemeChange,
+                         ::testing::ValuesIn(zk::testing::kThemeChanges), CaseName());
 
 } // namespace
 } // namespace zk::start::test

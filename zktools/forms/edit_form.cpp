@@ -26,6 +26,7 @@
 #include "zktools/platform/exception_guard.h"
 #include "zktools/platform/help_requests.h"
 #include "zktools/platform/message_service.h"
+#include "zktools/platform/own_colours.h"
 #include "zktools/platform/platform.h"
 
 using namespace std::chrono_literals;
@@ -111,11 +112,7 @@ TEditForm::TEditForm() : Timer2(2000ms), Timer3(2000ms) {
     StringGrid1->setWordWrap(false);
     StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    {
-        QPalette palette = StringGrid1->palette();
-        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-        StringGrid1->setPalette(palette);
-    }
+    zk::platform::KeepWindowColouredCells(*StringGrid1);
     StringGrid1->installEventFilter(this);
 
     btnFromDrive =

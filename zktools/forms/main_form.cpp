@@ -15,6 +15,7 @@
 #include "zktools/model/file_process.h"
 #include "zktools/platform/command_line.h"
 #include "zktools/platform/exception_guard.h"
+#include "zktools/platform/own_colours.h"
 
 using zk::platform::Guarded;
 using zk::platform::IsFactoryCommandLine;
@@ -82,9 +83,8 @@ void TMainForm::BuildWindow() {
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("pnlClient"));
-    QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, kTeal);
-    client->setPalette(palette);
+    zk::platform::KeepOwnColours(
+        *client, [](QPalette& palette) { palette.setColor(QPalette::Window, kTeal); });
     client->setAutoFillBackground(true);
 
     imgPicture = new TBrandPicture(client);

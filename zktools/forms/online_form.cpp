@@ -6,6 +6,7 @@
 #include "zktools/forms/val_dlg_base.h"
 #include "zktools/platform/exception_guard.h"
 #include "zktools/platform/help_requests.h"
+#include "zktools/platform/own_colours.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -106,10 +107,10 @@ void TOnlineForm::BuildWindow() {
     Panel1->setLineWidth(1);
     Panel1->setFont(PixelFont(font(), 16, true));
     Panel1->setAutoFillBackground(true);
-    QPalette red = Panel1->palette();
-    red.setColor(QPalette::Window, Qt::red);
-    red.setColor(QPalette::WindowText, Qt::black);
-    Panel1->setPalette(red);
+    zk::platform::KeepOwnColours(*Panel1, [](QPalette& red) {
+        red.setColor(QPalette::Window, Qt::red);
+        red.setColor(QPalette::WindowText, Qt::black);
+    });
 
     BuildStatus();
 }
@@ -137,9 +138,7 @@ void TOnlineForm::BuildGrid() {
     StringGrid1->setShowGrid(true);
     StringGrid1->setWordWrap(false);
     StringGrid1->setTabKeyNavigation(false);
-    QPalette palette = StringGrid1->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-    StringGrid1->setPalette(palette);
+    zk::platform::KeepWindowColouredCells(*StringGrid1);
     for (int row = 1; row <= RowCount; ++row) {
         ClearRow(row);
     }
