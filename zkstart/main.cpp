@@ -8,6 +8,7 @@
 #include "zkstart/platform/linux_launcher_platform.h"
 #include "zkstart/st_main_form.h"
 #include "zkstart/tool_command_line.h"
+#include "zktools/platform/application_arguments.h"
 #include "zktools/platform/application_title.h"
 #include "zktools/platform/exception_guard.h"
 #include "zktools/platform/gui_application.h"
@@ -16,7 +17,8 @@ int main(int argc, char** argv) {
     // Before the application object takes its own options out of argv.
     const QStringList arguments = zk::start::LauncherArguments(argc, argv);
     try {
-        zk::platform::GuiApplication application(argc, argv);
+        zk::platform::ApplicationArguments qtArguments(argc, argv);
+        zk::platform::GuiApplication application(qtArguments.Count(), qtArguments.Values());
         zk::platform::SetApplicationTitle(QStringLiteral("zkstart"));
         zk::platform::Guard([&] {
             zk::start::LinuxLauncherPlatform platform(QCoreApplication::applicationDirPath());

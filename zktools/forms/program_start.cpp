@@ -7,6 +7,7 @@
 
 #include "zktools/forms/main_form.h"
 #include "zktools/forms/windows.h"
+#include "zktools/platform/application_arguments.h"
 #include "zktools/platform/application_title.h"
 #include "zktools/platform/command_line.h"
 #include "zktools/platform/exception_guard.h"
@@ -17,7 +18,8 @@ int RunTool(int argc, char** argv) {
     const QStringList arguments = zk::platform::TypedArguments(argc, argv);
     int result = 0;
     try {
-        zk::platform::GuiApplication application(argc, argv);
+        zk::platform::ApplicationArguments qtArguments(argc, argv);
+        zk::platform::GuiApplication application(qtArguments.Count(), qtArguments.Values());
         zk::platform::SetApplicationTitle(QStringLiteral("VantorTools"));
         const bool ran = zk::platform::Guard([&] {
             CreateWindows(arguments);
