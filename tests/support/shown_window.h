@@ -24,8 +24,8 @@ inline ShownWindow TakeShown(const QWidget* window) {
     shown.window = window;
     const QWindow* handle = window->windowHandle();
     shown.transientParent = handle != nullptr ? handle->transientParent() : nullptr;
-    shown.modal = window->isVisible() && handle != nullptr &&
-                  handle->modality() == Qt::ApplicationModal;
+    shown.modal =
+        window->isVisible() && handle != nullptr && handle->modality() == Qt::ApplicationModal;
     return shown;
 }
 

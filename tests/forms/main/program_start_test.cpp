@@ -93,8 +93,8 @@ TEST_P(ProgramStart, FactoryModeOnlyForTheSoleSwitchAsTyped) {
     argv.push_back(nullptr);
     const int argc = static_cast<int>(words.size());
 
-    EXPECT_EXIT(RunTool(argc, argv.data()), ::testing::ExitedWithCode(c.factory ? kFactory : kNormal),
-                "");
+    EXPECT_EXIT(RunTool(argc, argv.data()),
+                ::testing::ExitedWithCode(c.factory ? kFactory : kNormal), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, ProgramStart, ::testing::ValuesIn(kStarts),

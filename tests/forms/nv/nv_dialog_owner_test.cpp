@@ -3,10 +3,10 @@
 // model list opens as a drop-down of eight rows.
 #include "tests/forms/nv/value_dialog_fixture.h"
 
+#include "tests/support/shown_window.h"
 #include <QAbstractItemView>
 #include <QRadioButton>
 #include <QScrollBar>
-#include "tests/support/shown_window.h"
 
 #include "zktools/platform/window_owner.h"
 
@@ -66,9 +66,9 @@ TEST_F(NvFixture, ValueDialogsMessagesAndFileDialogsAreShownOverTheirOpener) {
         editor.btnOpen->click();
     });
 
-    for (const QWidget* dialog : {static_cast<QWidget*>(ValEditdlg),
-                                  static_cast<QWidget*>(ValBooldlg),
-                                  static_cast<QWidget*>(ValCmbdlg)}) {
+    for (const QWidget* dialog :
+         {static_cast<QWidget*>(ValEditdlg), static_cast<QWidget*>(ValBooldlg),
+          static_cast<QWidget*>(ValCmbdlg)}) {
         ASSERT_TRUE(dialogs.count(dialog)) << dialog->objectName().toStdString() << " not shown";
         EXPECT_EQ(dialogs[dialog].transientParent, HandleOf(EditForm))
             << dialog->objectName().toStdString();

@@ -61,9 +61,9 @@ TEST_F(OnlineFormTest, ValueDialogsAndTheirMessagesAreShownOverTheEditor) {
         DoubleClickValue(3);
     });
 
-    for (const QWidget* dialog : {static_cast<QWidget*>(ValEditdlg),
-                                  static_cast<QWidget*>(ValBooldlg),
-                                  static_cast<QWidget*>(ValCmbdlg)}) {
+    for (const QWidget* dialog :
+         {static_cast<QWidget*>(ValEditdlg), static_cast<QWidget*>(ValBooldlg),
+          static_cast<QWidget*>(ValCmbdlg)}) {
         ASSERT_TRUE(dialogs.count(dialog)) << dialog->objectName().toStdString() << " not shown";
         EXPECT_EQ(dialogs[dialog].transientParent, HandleOf(OnlineForm))
             << dialog->objectName().toStdString();

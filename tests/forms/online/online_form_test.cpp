@@ -499,7 +499,7 @@ TEST_F(OnlineFormTest, AfterTheNvEditorChangedTheTableTheNextShowingShowsWhatThe
     PresetRow(fakes_.settings, 2, "Command");
     PresetRow(fakes_.settings, 3, "PWMPlus");
     Drive().SetRegister(1, static_cast<uint8_t>(Drive().GetRegister(1) & ~0x40)); // current mode
-    Drive().SetRegister(6, 0x3C);                                              // PWMPlus 60
+    Drive().SetRegister(6, 0x3C);                                                 // PWMPlus 60
     // A voltage-mode file that never went to the drive.
     QTemporaryDir folder;
     const QString file = folder.filePath("voltage.ZKC");
@@ -631,11 +631,12 @@ TEST_P(OnlineSwEnableTest, EachChoiceGivesTheStatusBarsMatchingState) {
         << fakes_.messages.Texts().join("|").toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Choice, OnlineSwEnableTest,
-                         ::testing::Values(SwEnableCase{"DisableStops", true, "Disable", "Disabled"},
-                                           SwEnableCase{"EnableStarts", false, "Enable", "Enabled"},
-                                           SwEnableCase{"DisableKeeps", false, "Disable", "Disabled"}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Choice, OnlineSwEnableTest,
+    ::testing::Values(SwEnableCase{"DisableStops", true, "Disable", "Disabled"},
+                      SwEnableCase{"EnableStarts", false, "Enable", "Enabled"},
+                      SwEnableCase{"DisableKeeps", false, "Disable", "Disabled"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(OnlineFormTest, ExitRightAfterClosingEndsTheThreadWithinItsPassAndPause) {
     CreateWindows();
