@@ -173,6 +173,39 @@ frame() {
 
 iconic() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'Iconic'; }
 
+# The tool's windows: `main` is the main window's id, `dialog` the value dialog last opened.
+
+# The main window's buttons (their centres in its client area).
+main_button() { # edit | online | wizard | diagnostics
+  local y
+  case $1 in edit) y=219 ;; online) y=269 ;; wizard) y=319 ;; diagnostics) y=369 ;; esac
+  click_at "$main" 212 "$y"
+}
+
+# A value dialog opened by a double-click on the value of row $3 of editor $2 at grid
+# left $4, top $5 (first column $6 wide); checks it and leaves it open as `dialog`.
+open_value_dialog() {
+  local case=$1 editor=$2 row=$3 left=$4 gridtop=$5 width=$6
+  click_at "$editor" $((left + width + 60)) $((gridtop + 25 * row + 12)) 2
+  dialog=$(expect "$case" "Variable Change" "$editor")
+  frame "$case" "$dialog" no
+}
+
+# minimise_takes_along <case> <editor id>: minimising the open value dialog must take the
+# windows it blocks along, so that none stays on screen without it, and restoring it
+# brings them back with the dialog on top, active.
+minimise_takes_along() {
+  local case=$1 editor=$2
+  all_iconic() { iconic "$main" && iconic "$editor" && iconic "$dialog"; }
+  xdotool windowminimize "$dialog"
+  poll "minimised $case: its editor and the main window minimised with it" all_iconic
+  shot "$case minimised"
+  xdotool windowactivate "$dialog"
+  poll "restored $case on top again" on_top_is "Variable Change" "$editor"
+  ! iconic "$editor" || fail "the editor stayed minimised after its $case came back"
+  ! iconic "$main" || fail "the main window stayed minimised after its $case came back"
+}
+
 key() { xdotool key --clearmodifiers "$@"; }
 # click_at <id> <x> <y> [count]: inside the window's client area
 click_at() {
