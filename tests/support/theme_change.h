@@ -27,29 +27,41 @@ inline void PrintTo(const QColor& colour, std::ostream* os) {
 
 namespace zk::testing {
 
-// A dark scheme with every role set; its colours are none of the tool's own, and its
-// highlighted text is not the white of the light scheme.
+// A dark scheme in which every role has a colour of its own, so that a widget painted from
+// the wrong role (a grid cell in the button colour instead of the window colour) shows it.
+// None is one of the tool's own colours, and its highlighted text is not the white of the
+// light scheme.
 inline QPalette DarkPalette() {
+    const std::pair<QPalette::ColorRole, QColor> roles[] = {
+        {QPalette::Window, QColor(0x35, 0x35, 0x35)},
+        {QPalette::WindowText, QColor(0xee, 0xee, 0xee)},
+        {QPalette::Base, QColor(0x24, 0x24, 0x24)},
+        {QPalette::AlternateBase, QColor(0x2c, 0x2c, 0x2c)},
+        {QPalette::Button, QColor(0x3f, 0x3a, 0x46)},
+        {QPalette::ButtonText, QColor(0xe0, 0xe6, 0xea)},
+        {QPalette::Text, QColor(0xf4, 0xf0, 0xe8)},
+        {QPalette::BrightText, QColor(0xff, 0xd0, 0xd0)},
+        {QPalette::Light, QColor(0x50, 0x50, 0x50)},
+        {QPalette::Midlight, QColor(0x45, 0x45, 0x45)},
+        {QPalette::Mid, QColor(0x2f, 0x3b, 0x36)},
+        {QPalette::Dark, QColor(0x20, 0x20, 0x20)},
+        {QPalette::Shadow, QColor(0x14, 0x14, 0x14)},
+        {QPalette::Highlight, QColor(0x2a, 0x82, 0xda)},
+        {QPalette::HighlightedText, QColor(0xf0, 0xe8, 0xd0)},
+        {QPalette::Link, QColor(0x6f, 0xa8, 0xdc)},
+        {QPalette::LinkVisited, QColor(0xb4, 0x8e, 0xad)},
+        {QPalette::ToolTipBase, QColor(0x30, 0x30, 0x2a)},
+        {QPalette::ToolTipText, QColor(0xde, 0xda, 0xd0)},
+        {QPalette::PlaceholderText, QColor(0x90, 0x90, 0x90)},
+    };
+    // Every role set, as a theme sets them all, also any role not named here.
     QPalette dark = QApplication::palette();
     for (int role = 0; role < QPalette::NColorRoles; ++role) {
         const auto colourRole = static_cast<QPalette::ColorRole>(role);
         dark.setColor(colourRole, dark.color(colourRole));
     }
-    const QColor window(0x35, 0x35, 0x35);
-    const QColor text(0xee, 0xee, 0xee);
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Mid})
-        dark.setColor(role, window);
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
-                                     QPalette::BrightText, QPalette::ToolTipText})
-        dark.setColor(role, text);
-    dark.setColor(QPalette::Base, QColor(0x24, 0x24, 0x24));
-    dark.setColor(QPalette::AlternateBase, QColor(0x2c, 0x2c, 0x2c));
-    dark.setColor(QPalette::Light, QColor(0x50, 0x50, 0x50));
-    dark.setColor(QPalette::Midlight, QColor(0x45, 0x45, 0x45));
-    dark.setColor(QPalette::Dark, QColor(0x20, 0x20, 0x20));
-    dark.setColor(QPalette::Shadow, QColor(0x14, 0x14, 0x14));
-    dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
-    dark.setColor(QPalette::HighlightedText, QColor(0xf0, 0xe8, 0xd0));
+    for (const auto& [role, colour] : roles)
+        dark.setColor(role, colour);
     return dark;
 }
 

@@ -22,6 +22,9 @@ public:
     // Display text of a raw value for the numeric types 11 to 17 (other types: the raw
     // value as a decimal integer). At most 13 characters for any raw value.
     static std::string FormatValue(int32_t type, int32_t ivMode, int32_t raw);
+    // The same with moreDecimals (0 to 8) decimals beyond the type's own; types without a
+    // fraction (integers, labels) ignore them.
+    static std::string FormatValue(int32_t type, int32_t ivMode, int32_t raw, int moreDecimals);
     // Raw value of a display number; beyond the 32-bit range it saturates, NaN gives 0.
     static int32_t ScaleToRaw(int32_t type, int32_t ivMode, float display);
     // Nearest integer, halves upward; saturates beyond the 32-bit range, NaN gives 0.
@@ -48,8 +51,9 @@ public:
     static std::string RangeText(const Limits& limits, int32_t ivMode, std::string_view unit);
 
     // A working value outside its limits, in the texts the value dialogs use: the value with
-    // its unit ("9999.00 Irms") and the range as RangeText gives it. Two-state and enumeration
-    // values are raw keys and have no unit.
+    // its unit ("9999.00 Irms") and the range as RangeText gives it. The value has as many
+    // more decimals as it takes to read beyond the limit it passed ("10.601 Irms" beside
+    // "-10.60 to 10.60 Irms"). Two-state and enumeration values are raw keys and have no unit.
     struct OutOfRange {
         std::string Name; // as the table spells it
         std::string ValueText;

@@ -1,6 +1,7 @@
 #include "zktools/model/data_process.h"
 #include "zktools/model/symbol_table.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -81,22 +82,31 @@ double ScaleWide(int32_t type, bool voltage, float display) {
 } // namespace
 
 std::string DataProcess::FormatValue(int32_t type, int32_t ivMode, int32_t raw) {
+    return FormatValue(type, ivMode, raw, 0);
+}
+
+std::string DataProcess::FormatValue(int32_t type, int32_t ivMode, int32_t raw, int moreDecimals) {
     const bool voltage = ivMode == 1;
     const double r = raw;
+    const int more = std::clamp(moreDecimals, 0, 8);
     switch (type) {
     case 11:
-        return voltage ? Shown(r * 3.036 / 256, 2) : Shown(r * CurrentFactor / 256, 2);
+        return voltage ? Shown(r * 3.036 / 256, 2 + more)
+                       : Shown(r * CurrentFactor / 256, 2 + more);
     case 12:
+        if (more > 0) {
+            return Shown(r * 180 / 2047, more);
+        }
         // In 64 bits any raw value is safe; the quotient truncates toward zero, so -1 gives 0.
         return IntegerText(static_cast<long long>(raw) * 180 / 2047);
     case 13:
-        return Shown(r * CurrentFactor / 16, 1);
+        return Shown(r * CurrentFactor / 16, 1 + more);
     case 14:
-        return Shown(r * 6.18 / 255, 2);
+        return Shown(r * 6.18 / 255, 2 + more);
     case 15:
-        return voltage ? Shown(r * 3.036, 0) : Shown(r * 10.6 / 74.8, 2);
+        return voltage ? Shown(r * 3.036, more) : Shown(r * 10.6 / 74.8, 2 + more);
     case 16:
-        return Shown(r * 4.47, 0);
+        return Shown(r * 4.47, more);
     default:
         return IntegerText(raw);
     }

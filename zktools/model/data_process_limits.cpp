@@ -12,6 +12,30 @@ std::optional<DataProcess::Limits> DataProcess::LimitsOf(std::string_view name, 
     return limits;
 }
 
+namespace {
+
+// Past this the single-precision product has no more digits to show.
+constexpr int MostMoreDecimals = 6;
+
+// One raw step past a limit can print as the limit itself (19150 and 19149 both as "10.60"
+// in current mode): the value gets more decimals until it reads beyond the limit as shown.
+std::string OutsideValueText(const DataProcess::Limits& limits, int32_t ivMode) {
+    const bool below = limits.Value < limits.Min;
+    const double shownLimit = DataProcess::ParseNumber(
+        DataProcess::FormatValue(limits.Type, ivMode, below ? limits.Min : limits.Max));
+    std::string text;
+    for (int more = 0; more <= MostMoreDecimals; ++more) {
+        text = DataProcess::FormatValue(limits.Type, ivMode, limits.Value, more);
+        const double shown = DataProcess::ParseNumber(text);
+        if (below ? shown < shownLimit : shown > shownLimit) {
+            break;
+        }
+    }
+    return text;
+}
+
+} // namespace
+
 std::string DataProcess::RangeText(const Limits& limits, int32_t ivMode, std::string_view unit) {
     std::string text = FormatValue(limits.Type, ivMode, limits.Min);
     text += " to ";
@@ -32,7 +56,7 @@ std::vector<DataProcess::OutOfRange> DataProcess::ValuesOutOfRange(const VarTabl
         const bool numeric = limits->Type >= 2;
         const char* unit = ivMode == 1 ? record.VUnit : record.IUnit;
         const std::string unitText = numeric && unit != nullptr ? unit : "";
-        outside.push_back({record.Name, FormatValue(limits->Type, ivMode, limits->Value) + unitText,
+        outside.push_back({record.Name, OutsideValueText(*limits, ivMode) + unitText,
                            RangeText(*limits, ivMode, unitText)});
     }
     return outside;

@@ -20,6 +20,9 @@ constexpr uint8_t kVoltageBit = 0x40; // IVMode
 constexpr int kCommandHigh = 10;
 constexpr int kCommandLow = 9;
 constexpr int kPWMPlusRegister = 6;
+constexpr int kIdCmdHigh = 12; // IdCmd, the one NV parameter only factory mode shows
+constexpr int kIdCmdLow = 11;
+constexpr int kIdCmdLowBits = 4;
 constexpr int kAutoDisRegister = 13; // the first parameter of the NV set
 constexpr uint16_t kWriteFrame = 0x0400;
 
@@ -38,6 +41,8 @@ struct SwitchCase {
     const char* choice;
     const char* told; // empty: the switch goes through
     bool voltageAfter;
+    bool factory = false;
+    int idCmd = 0;
 };
 
 void PrintTo(const SwitchCase& c, std::ostream* os) {
@@ -69,7 +74,7 @@ class OnlineIVModeSwitchTest : public OnlineIVModeTest,
 TEST_P(OnlineIVModeSwitchTest, TheDrivesValuesMustFitTheNewMode) {
     const SwitchCase& c = GetParam();
     SetDriveMode(c.voltageBefore);
-    CreateWindows();
+    CreateWindows(c.factory);
     uint64_t writes = 0;
     OnShow(ValBooldlg, [&] {
         (ValBooldlg->rdiHigh->text() == c.choice ? ValBooldlg->rdiHigh : ValBooldlg->rdiLow)
@@ -85,6 +90,9 @@ TEST_P(OnlineIVModeSwitchTest, TheDrivesValuesMustFitTheNewMode) {
         Drive().SetRegister(kCommandHigh, HighPart(c.command, 8));
         Drive().SetRegister(kCommandLow, LowPart(c.command, 8));
         Drive().SetRegister(kPWMPlusRegister, static_cast<uint8_t>(c.pwmPlus));
+        Drive().SetRegister(kIdCmdHigh, HighPart(c.idCmd, kIdCmdLowBits));
+        const uint8_t lowKeeps = Drive().GetRegister(kIdCmdLow) & 0x0F;
+        Drive().SetRegister(kIdCmdLow, lowKeeps | LowPart(c.idCmd, kIdCmdLowBits));
 
         DoubleClickCell(1, 1);
         EXPECT_FALSE(ValBooldlg->isVisible());
@@ -111,9 +119,34 @@ INSTANTIATE_TEST_SUITE_P(
                    "Command = 13.54 Irms (Range: -10.60 to 10.60 Irms)\n"
                    "PWMPlus = 13.60 Irms (Range: -10.63 to 10.63 Irms)",
                    true},
+        // One raw step past the current limit reads past it, not as the limit itself.
+        SwitchCase{"VoltageToCurrentOneStepBeyondIsRefused", true, 19150, 75, "Current",
+                   "Values out of range, IVMode was not changed:\n"
+                   "Command = 10.601 Irms (Range: -10.60 to 10.60 Irms)",
+                   true},
         SwitchCase{"VoltageToCurrentWithinTheLimitsGoesThrough", true, 19149, 75, "Current", "",
                    false},
-        SwitchCase{"CurrentToVoltageGoesThrough", false, 19149, 75, "Voltage", "", true}),
+        SwitchCase{"CurrentToVoltageGoesThrough", false, 19149, 75, "Voltage", "", true},
+        // Factory mode checks the whole NV set, IdCmd with it, as its Send To Drive does; its
+        // range is the same in both modes.
+        SwitchCase{"FactoryModeRefusesAnIdCmdBeyondItsRange", true, 19149, 75, "Current",
+                   "Values out of range, IVMode was not changed:\n"
+                   "IdCmd = -18.14 Arms (Range: -18.1 to 18.1 Arms)",
+                   true, true, -2048},
+        SwitchCase{"FactoryModeRefusesItIntoVoltageModeToo", false, 19149, 75, "Voltage",
+                   "Values out of range, IVMode was not changed:\n"
+                   "IdCmd = -18.14 Arms (Range: -18.1 to 18.1 Arms)",
+                   false, true, -2048},
+        SwitchCase{"FactoryModeLetsIdCmdAtItsLimitThrough", true, 19149, 75, "Current", "", false,
+                   true, -2047},
+        // The user's set has no IdCmd: it is neither checked nor named.
+        SwitchCase{"UserModeDoesNotCheckIdCmd", true, 19149, 75, "Current", "", false, false,
+                   -2048},
+        SwitchCase{"UserModeDoesNotNameIdCmd", true, 24453, 96, "Current",
+                   "Values out of range, IVMode was not changed:\n"
+                   "Command = 13.54 Irms (Range: -10.60 to 10.60 Irms)\n"
+                   "PWMPlus = 13.60 Irms (Range: -10.63 to 10.63 Irms)",
+                   true, false, -2048}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(OnlineIVModeTest, AFailedReadOfTheDrivesSetWritesNothing) {

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QTableWidget>
 
+#include <map>
+
 namespace online_test {
 namespace {
 
@@ -100,6 +102,21 @@ TEST_P(OwnColoursTest, NvEditorCellsTakeTheWindowColourOfTheNewScheme) {
         }
         EditForm->btnClose->click();
     });
+}
+
+// The checks above tell the roles apart only where the scheme does.
+TEST(TestScheme, EveryRoleHasAColourOfItsOwn) {
+    const QPalette dark = zk::testing::DarkPalette();
+    std::map<QRgb, int> roleOf;
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        if (role == QPalette::NoRole)
+            continue;
+        const QRgb colour = dark.color(static_cast<QPalette::ColorRole>(role)).rgb();
+        const auto [at, added] = roleOf.emplace(colour, role);
+        EXPECT_TRUE(added) << "roles " << at->second << " and " << role << " share a colour";
+    }
+    for (const QColor own : {QColor(Qt::red), QColor(Qt::black), kTeal})
+        EXPECT_FALSE(roleOf.contains(own.rgb())) << own.name().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(ThemeChanges, OwnColoursTest, ::testing::ValuesIn(kThemeChanges),
