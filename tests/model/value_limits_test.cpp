@@ -29,6 +29,14 @@ void PrintTo(const Outside& o, std::ostream* out) {
     *out << o.name << " = " << o.value << " (" << o.range << ")";
 }
 
+// What the check of the NV set in `iv` names, in the texts of the message.
+std::vector<Outside> OutsideOf(int32_t iv) {
+    std::vector<Outside> got;
+    for (const DataProcess::OutOfRange& o : DataProcess::ValuesOutOfRange(SymTable.GetNVVars(), iv))
+        got.push_back({o.Name, o.ValueText, o.RangeText});
+    return got;
+}
+
 using ValuesOutOfRangeTest = TableTest;
 
 TEST_F(ValuesOutOfRangeTest, NamesEachValueOutsideItsModesLimitsInListOrder) {
@@ -81,12 +89,7 @@ TEST_F(ValuesOutOfRangeTest, NamesEachValueOutsideItsModesLimitsInListOrder) {
         for (const auto& [name, raw] : c.values) {
             ASSERT_TRUE(SymTable.SetValue(name, raw)) << name;
         }
-        std::vector<Outside> got;
-        for (const DataProcess::OutOfRange& o :
-             DataProcess::ValuesOutOfRange(SymTable.GetNVVars(), c.iv)) {
-            got.push_back({o.Name, o.ValueText, o.RangeText});
-        }
-        EXPECT_EQ(got, c.outside);
+        EXPECT_EQ(OutsideOf(c.iv), c.outside);
     }
 }
 
@@ -106,13 +109,12 @@ std::pair<double, double> ShownLimits(const std::string& range) {
 std::optional<Outside> Told(const char* name, int32_t iv, int32_t raw) {
     SymTable.ResetToDefaults();
     EXPECT_TRUE(SymTable.SetValue(name, raw)) << name;
-    const std::vector<DataProcess::OutOfRange> outside =
-        DataProcess::ValuesOutOfRange(SymTable.GetNVVars(), iv);
+    const std::vector<Outside> outside = OutsideOf(iv);
     if (outside.empty()) {
         return std::nullopt;
     }
     EXPECT_EQ(outside.size(), 1u);
-    return Outside{outside[0].Name, outside[0].ValueText, outside[0].RangeText};
+    return outside[0];
 }
 
 // A value that does not fit must read outside the range printed beside it, however close to
